@@ -970,6 +970,19 @@
         <source>Proxy Server</source>
         <translation>خادم وكيل</translation>
     </message>
+    <message>
+        <source>The server answered %1 for %2.</source>
+        <extracomment>%1 is the status the web server answered with (&quot;404 Not Found&quot;), %2 the address asked for.</extracomment>
+        <translation>ردّ الخادم بـ %1 على طلب %2.</translation>
+    </message>
+    <message>
+        <source>The download did not finish within %1 minutes.</source>
+        <translation>لم يكتمل التنزيل خلال %1 دقيقة.</translation>
+    </message>
+    <message>
+        <source>The server redirects the request in a loop.</source>
+        <translation>يعيد الخادم توجيه الطلب في حلقة لا تنتهي.</translation>
+    </message>
 </context>
 <context>
     <name>modTarvo</name>
@@ -2161,6 +2174,22 @@ Do you wish to download the update now?</source>
     <message>
         <source>The data does not match its checksum.</source>
         <translation>البيانات لا تطابق مجموع التحقق الخاص بها.</translation>
+    </message>
+    <message>
+        <source>The update names no SHA-256 checksum for %1.</source>
+        <extracomment>%1 is a file name of the update.</extracomment>
+        <translation>لا يذكر التحديث مجموع تحقق SHA-256 للملف %1.</translation>
+    </message>
+    <message>
+        <source>The update server %1 is not answering, although the Internet<byte value="xd"/>
+can be reached. It may be down for a while; please try again later.</source>
+        <translation>خادم التحديث %1 لا يستجيب، مع أن الإنترنت<byte value="xd"/>
+متاح. ربما يكون متوقفًا بعض الوقت؛ يُرجى المحاولة لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Update Failed, the update server %1 is not answering.</source>
+        <extracomment>%1 is the update server&apos;s name.</extracomment>
+        <translation>فشل التحديث، خادم التحديث %1 لا يستجيب.</translation>
     </message>
 </context>
 <context>
